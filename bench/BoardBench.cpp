@@ -90,7 +90,7 @@ TFolderChange ChangeFolder(const std::string& folder, int rows)
     frmMain->CDirectoryOutline1->SetDirectory(folder);
     while (!Board() || !ViewHasPixels(rows))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Board()->viewport()->grab();
+    PaintBoard();
     change.firstScreen = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     while (frmMain->Busy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
             frmMain->sbRemoveClick();
             while (frmMain->Busy())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            Board()->viewport()->grab();
+            PaintBoard();
         });
         const double sortByte = ListMilliseconds([] { frmMain->ListView1ColumnClick(2); });
         const double sortName = ListMilliseconds([] { frmMain->ListView1ColumnClick(1); });

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "browse/PictureSet.h"
 #include "app/window/UnitMain.h"
+#include "imaging/DisplayCopy.h"
 #include "imaging/JPEGCodec.h"
 #include "imaging/JPEGImage.h"
 #include "imaging/JPEGSettings.h"
@@ -15,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +68,16 @@ double DecodeBound(const TCorpus& corpus, int rows, const std::vector<double>& e
     return sum / cores;
 }
 
+namespace {
+
+QImage& PaintBuffer()
+{
+    static QImage buffer;
+    return buffer;
+}
+
+}  // namespace
+
 void ForgetSharedThumbnails()
 {
     // What the run before left to write would land in the next run's empty cache.
@@ -76,7 +89,15 @@ void OpenWindows()
 {
     CreateForms();
     frmMain->show();
+    // The window's first paint (its backing store made) belongs to its opening, not to the
+    // board built in it next.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!frmMain->windowHandle()->isExposed() && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     frmMain->repaint();
+    PaintBuffer() = QImage(DevicePixels(frmMain->size(), frmMain->devicePixelRatioF()), QImage::Format_ARGB32_Premultiplied);
+    PaintBuffer().setDevicePixelRatio(frmMain->devicePixelRatioF());
+    PaintBuffer().fill(0);
 }
 
 void ShowDirectoryLayout()
@@ -91,6 +112,11 @@ void ShowDirectoryLayout()
 TThumbBoard* Board()
 {
     return frmMain->Board();
+}
+
+void PaintBoard()
+{
+    Board()->viewport()->render(&PaintBuffer());
 }
 
 std::pair<int, int> RowsOfView(int rows)
@@ -153,7 +179,7 @@ TRun RunBoard(const TCorpus& corpus, bool waitForAll)
     };
     while (!ViewHasPixels(static_cast<int>(corpus.names.size())))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    Board()->viewport()->grab();
+    PaintBoard();
     run.view = since();
     if (waitForAll) {
         DecodeAll();

@@ -31,10 +31,10 @@ double ScaledDecodeMilliseconds(const std::string& path, int denominator);
 // The sum of eighth (per distinct picture) over the corpus's first rows, over the cores.
 double DecodeBound(const TCorpus& corpus, int rows, const std::vector<double>& eighth, int cores);
 
-// New windows, so nothing is cached from a run before; shown, as the board's view needs,
-// and painted once, as a user sees them before the first click.
 // Empties the bench's shared thumbnail cache, so the next build is a first visit.
 void ForgetSharedThumbnails();
+// New windows, so nothing is cached from a run before; shown, as the board's view needs,
+// and painted once, as a user sees them before the first click.
 void OpenWindows();
 
 // Switches to Directory Show and lets the new layout be laid out and painted, as it is
@@ -42,6 +42,9 @@ void OpenWindows();
 void ShowDirectoryLayout();
 
 TThumbBoard* Board();
+// Paints the board's view as the screen would show it, into a buffer made when the windows
+// opened: a new one each time would time its memory being mapped, not the painting.
+void PaintBoard();
 
 // The rows of the board's view, its last row cut to the board's rows.
 std::pair<int, int> RowsOfView(int rows);

@@ -68,7 +68,7 @@ TVisit VisitFolder(const std::string& folder, int rows)
     for (;;) {
         while (!Board() || !ViewHasPixels(rows))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        Board()->viewport()->grab();
+        PaintBoard();
         // The controls the board retired deleted, as the program's own event loop deletes
         // them between a user's scrolls; this loop inside one call would keep them all.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
