@@ -51,7 +51,19 @@ public:
     void Finish()
     {
         std::unique_lock lock(mutex_);
+        ++flushing_;
+        wake_.notify_all();
         done_.wait(lock, [this] { return pending_.empty() && !writing_; });
+        --flushing_;
+    }
+
+    void Hold(int change)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            holds_ += change;
+        }
+        wake_.notify_all();
     }
 
 private:
@@ -68,7 +80,8 @@ private:
         pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            wake_.wait(lock,
+                       [this] { return stopping_ || (!pending_.empty() && (holds_ == 0 || flushing_ > 0)); });
             if (pending_.empty())
                 return;
             TWrite write = std::move(pending_.front());
@@ -88,6 +101,8 @@ private:
     std::condition_variable done_;
     std::deque<TWrite> pending_;  // guarded by mutex_, as the rest
     std::size_t bytes_ = 0;
+    int holds_ = 0;
+    int flushing_ = 0;  // Finish calls waiting: they write what is held
     bool writing_ = false;
     bool stopping_ = false;
     std::thread writer_;
@@ -108,6 +123,16 @@ void WriteSharedBehind(const TSharedThumbnail& entry, const QImage& thumbnail, Q
         thumbnail.format() == QImage::Format_RGB32 ? thumbnail.convertToFormat(QImage::Format_RGB888) : thumbnail;
     if (!Writes().Add(entry, packed, picture))
         entry.Write(packed, picture);
+}
+
+TSharedWritesHold::TSharedWritesHold()
+{
+    Writes().Hold(1);
+}
+
+TSharedWritesHold::~TSharedWritesHold()
+{
+    Writes().Hold(-1);
 }
 
 void FinishSharedWrites()

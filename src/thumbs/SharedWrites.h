@@ -21,6 +21,17 @@ constexpr std::size_t kSharedWriteBytes = std::size_t{4} << 20;
 
 // Writes thumbnail (of a picture of size picture) as entry's, later; now when too many wait.
 void WriteSharedBehind(const TSharedThumbnail& entry, const QImage& thumbnail, QSize picture);
-// Returns once every thumbnail handed over is written: where a test or a bench looks at the
+// While one of these lives, the thumbnails handed over wait (in the same room): the board's
+// decodes want the cores, and making a file in the cache's folder holds up their lookups
+// in it. User-interface thread only.
+class TSharedWritesHold {
+public:
+    TSharedWritesHold();
+    ~TSharedWritesHold();
+    TSharedWritesHold(const TSharedWritesHold&) = delete;
+    TSharedWritesHold& operator=(const TSharedWritesHold&) = delete;
+};
+
+// Returns once every thumbnail handed over is written, held or not: where a test or a bench looks at the
 // cache. The application object calls it as it goes, so a program ends with all written.
 void FinishSharedWrites();

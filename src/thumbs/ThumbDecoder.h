@@ -8,12 +8,16 @@
 
 #include "imaging/DisplayCopy.h"
 #include "imaging/JPEGSettings.h"
+#include "thumbs/SharedWrites.h"
 #include "thumbs/ThumbHeader.h"
+#include "thumbs/ThumbShelf.h"
 #include "toolkit/HandOver.h"
 
 #include <QSize>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -62,6 +66,10 @@ public:
 private:
     int Nearest() const;
     void Pump();
+    // Rows taken back from the shelf wait again.
+    void Unshelve(const std::vector<int>& rows);
+    // Holds the shared thumbnails' writes while there are decodes to make.
+    void HoldWritesWhileBusy();
 
     TDone done_;
     QThreadPool* pool_;
@@ -72,6 +80,9 @@ private:
     TJobOf jobOf_;
     TJPEGSettings jpeg_;
     std::set<int> waiting_;
-    std::set<int> running_;  // handed to the pool, their results not back yet
+    std::set<int> running_;  // on the shelf or being decoded, their results not back yet
+    // This generation's requests; a decode of the generation before takes from its own.
+    std::shared_ptr<TThumbShelf> shelf_ = std::make_shared<TThumbShelf>();
     std::pair<int, int> view_{0, 0};  // the rows in view, first and last
+    std::optional<TSharedWritesHold> writesHold_;
 };

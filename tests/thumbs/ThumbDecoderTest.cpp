@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <map>
@@ -76,6 +77,31 @@ TEST(ThumbDecoder, ANewStartDropsWhatTheOldOneLeft)
     decoder.Start(4, jobOf, {2}, TJPEGSettings{});
     WaitForDecoder(decoder);
     EXPECT_EQ(delivered, std::vector<int>{2});
+}
+
+TEST(ThumbDecoder, AViewMovedBeforeAWorkerIsFreeIsServedFirst)
+{
+    TTempDir dir;
+    std::vector<TThumbJob> jobs;
+    std::vector<int> all;
+    for (int row = 0; row < 12; ++row) {
+        jobs.push_back({dir.File(std::to_string(row) + ".jpg"), QSize(32, 24)});
+        WriteTestJpeg(jobs.back().path, 64, 48);
+        all.push_back(row);
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore free;
+    pool.start([&] { free.acquire(); });  // the pool's one thread, busy until released
+    std::vector<int> order;
+    TThumbDecoder decoder([&](int row, const TDisplayCopy&) { order.push_back(row); }, &pool);
+    decoder.SetView(0, 1);
+    decoder.Start(12, [&](int row) { return jobs[static_cast<std::size_t>(row)]; }, all, TJPEGSettings{});
+    decoder.SetView(10, 11);
+    free.release();
+    WaitForDecoder(decoder);
+    ASSERT_EQ(order.size(), 12u);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4), (std::vector<int>{10, 11, 9, 8}));
 }
 
 } // namespace
