@@ -24,6 +24,7 @@
 #include "browse/SelectionModel.h"
 #include "imaging/JPEGImage.h"
 #include "thumbs/window/ThumbBoard.h"
+#include "toolkit/Allocator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -79,6 +80,7 @@ void Answer(const char* what, const std::function<void()>& handler)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 320, height = 240, rows = 3000, distinctCount = 4;
     ReadSizeOption(argc, argv, "--size", width, height);
     ReadCountOption(argc, argv, "--rows", rows);

@@ -12,6 +12,7 @@
 #include "album/AlbumRun.h"
 #include "imaging/JPEGImage.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/Allocator.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,7 @@ double RunWith(const TAlbumInputs& inputs, int threads)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int width = 4000, height = 3000, count = 100;

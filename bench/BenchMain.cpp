@@ -13,6 +13,7 @@
 #include "PlainDecoder.h"
 #include "imaging/JPEGCodec.h"
 #include "imaging/JPEGImage.h"
+#include "toolkit/Allocator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ void BenchEncode(int width, int height, int repeat)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 4000, height = 3000, repeat = 7;
     ReadSizeOption(argc, argv, "--size", width, height);
     ReadCountOption(argc, argv, "--repeat", repeat);

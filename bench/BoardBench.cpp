@@ -36,6 +36,7 @@
 #include "imaging/JPEGImage.h"
 #include "thumbs/window/ThumbBoard.h"
 #include "toolkit/WorkerPool.h"
+#include "toolkit/Allocator.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -101,6 +102,7 @@ TFolderChange ChangeFolder(const std::string& folder, int rows)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 4000, height = 3000, distinctCount = 5;
     std::vector<int> rowCounts{500, 10000};
     ReadSizeOption(argc, argv, "--size", width, height);

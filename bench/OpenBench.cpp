@@ -21,6 +21,7 @@
 #include "support/PictureMakers.h"
 #include "toolkit/window/Application.h"
 #include "viewer/window/UnitShow.h"
+#include "toolkit/Allocator.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -105,6 +106,7 @@ TStart Start(const TCorpus& corpus, const QString& home)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int rows = 30000, width = 4000, height = 3000, repeat = 3;
     ReadCountOption(argc, argv, "--rows", rows);
     for (int i = 1; i + 1 < argc; ++i)

@@ -26,6 +26,7 @@
 #include "imaging/JPEGImage.h"
 #include "support/PictureMakers.h"
 #include "thumbs/window/ThumbBoard.h"
+#include "toolkit/Allocator.h"
 
 #include <QApplication>
 #include <QDir>
@@ -135,6 +136,7 @@ int CountFiles(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--visit") == 0)
             return RunVisit(argc, argv, argv[i + 1]);

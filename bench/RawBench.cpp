@@ -9,6 +9,7 @@
 #include "imaging/RawCodec.h"
 #include "support/DngMaker.h"
 #include "support/PictureMakers.h"
+#include "toolkit/Allocator.h"
 
 #include <QFile>
 #include <QProcess>
@@ -48,6 +49,7 @@ double DcrawEmu(const QString& path, bool half)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 6000, height = 4000, repeat = 5;
     ReadSizeOption(argc, argv, "--size", width, height);
     ReadCountOption(argc, argv, "--repeat", repeat);

@@ -14,6 +14,7 @@
 #include "imaging/JPEGImage.h"
 #include "viewer/DecodeAhead.h"
 #include "viewer/SlideLayout.h"
+#include "toolkit/Allocator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,6 +63,7 @@ void BenchTick(const std::string& name, const std::string& path, QSize window, i
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 4000, height = 3000, windowWidth = 1920, windowHeight = 1080, repeat = 7;
     ReadSizeOption(argc, argv, "--size", width, height);
     ReadSizeOption(argc, argv, "--window", windowWidth, windowHeight);

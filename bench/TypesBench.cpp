@@ -44,6 +44,7 @@
 #include "imaging/PictureTypes.h"
 #include "thumbs/SharedThumbnails.h"
 #include "thumbs/ThumbGeometry.h"
+#include "toolkit/Allocator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,6 +252,7 @@ void BenchMemory(const std::vector<TBenchType>& types, const TOptions& options, 
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     const TOptions options = ReadOptions(argc, argv);
     QTemporaryDir dir;
     PrepareWindowBench(dir);

@@ -21,6 +21,7 @@
 #include "support/PictureMakers.h"
 #include "toolkit/Bitmap.h"
 #include "viewer/DecodeAhead.h"
+#include "toolkit/Allocator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,6 +95,7 @@ long StepsPeakKiB(const std::vector<std::string>& paths)
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();  // as the program's own main does
     int width = 4000, height = 3000, viewWidth = 1600, viewHeight = 900, repeat = 7;
     ReadSizeOption(argc, argv, "--size", width, height);
     ReadSizeOption(argc, argv, "--view", viewWidth, viewHeight);

@@ -5,6 +5,7 @@
 #include "app/window/UnitMain.h"
 #include "imaging/JPEGImage.h"
 #include "toolkit/window/Application.h"
+#include "toolkit/Allocator.h"
 #include "toolkit/Errors.h"
 
 #include <QScreen>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemory();
     // The options answer before anything needs a display.
     const TCommandLine line = ReadCommandLine({argv + 1, argv + argc});
     if (line.status) {
