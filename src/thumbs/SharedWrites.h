@@ -1,8 +1,9 @@
 #pragma once
 // Shared thumbnails written behind the board: a decode hands its thumbnail over and goes
 // on to the next picture, and one thread of the lowest priority encodes and writes them
-// while the cores have nothing else to do. On a board of small pictures, encoding a
-// thumbnail and making its file cost more than decoding the picture.
+// once the board has nothing more to decode, while the cores have nothing else to do. On a
+// board of small pictures, encoding a thumbnail and making its file cost more than
+// decoding the picture.
 //
 // What waits is bounded in bytes, kept small since the board's own copies are what its
 // memory is for: past that bound a decode writes its thumbnail itself, as before, so every
@@ -32,6 +33,7 @@ public:
     TSharedWritesHold& operator=(const TSharedWritesHold&) = delete;
 };
 
-// Returns once every thumbnail handed over is written, held or not: where a test or a bench looks at the
-// cache. The application object calls it as it goes, so a program ends with all written.
+// Returns once every thumbnail handed over is written, held or not: where a test or a bench
+// looks at the cache. The application object calls it as it goes, so a program ends with all
+// written.
 void FinishSharedWrites();

@@ -2,8 +2,6 @@
 
 #include "thumbs/ThumbGeometry.h"
 
-#include <tuple>
-
 void TThumbShelf::Put(int row, TThumbRequest request)
 {
     const std::lock_guard lock(mutex_);

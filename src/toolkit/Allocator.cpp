@@ -4,9 +4,9 @@
 
 namespace {
 // The largest free space a heap keeps at its end, and the size from which a block has pages
-// of its own (given back when it is freed): glibc's ceiling for its own adaptive threshold,
-// reached here from the start. A 12 MP picture's bitmap is larger still and goes back at once.
-constexpr int kKeptBytes = 32 << 20;
+// of its own, given back when it is freed: a 12 MP picture's 48 MB bitmap is kept for the
+// next one, a 100 MP picture's goes back at once.
+constexpr int kKeptBytes = 64 << 20;
 }  // namespace
 
 void KeepFreedMemory()
